@@ -14,9 +14,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <csignal>
+#include <sys/types.h>
 
 namespace wendmark {
 
@@ -28,6 +36,26 @@ using test::waitUntil;
 namespace {
 
 const QString caption = QStringLiteral("Wendmark - URL Editor - ");
+
+/// For a server that nobody has a reason to trust. Made for this test and used nowhere else.
+constexpr const char* untrustedKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgkrBOezaGuJQApmGl
+Chyg1lNiGGFeCm6Im94/f33+UWqhRANCAARDQubrAmUxp9Q6V1x66LevM+j4QpUC
+qezXJ8CBN8K1thF+6ZzgACL4c8Mw3J1FimBEY+G2iwfKC4HK7/n6sxG0
+-----END PRIVATE KEY-----
+)";
+constexpr const char* untrustedCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBhTCCASugAwIBAgIUa2TyprRxuyzC9YpfuC3r3a+/BokwCgYIKoZIzj0EAwIw
+FzEVMBMGA1UEAwwMdGVzdC5leGFtcGxlMCAXDTI2MTEyMTA0NDIyMFoYDzIxMjYx
+MDI4MDQ0MjIwWjAXMRUwEwYDVQQDDAx0ZXN0LmV4YW1wbGUwWTATBgcqhkjOPQIB
+BggqhkjOPQMBBwNCAARDQubrAmUxp9Q6V1x66LevM+j4QpUCqezXJ8CBN8K1thF+
+6ZzgACL4c8Mw3J1FimBEY+G2iwfKC4HK7/n6sxG0o1MwUTAdBgNVHQ4EFgQU5wkr
+oaffiDy3cOJaQyHXtmXXmHcwHwYDVR0jBBgwFoAU5wkroaffiDy3cOJaQyHXtmXX
+mHcwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiBgJoE2zAA8I+CA
+bRQH/0Z6WvZqDxMhGdjFInB//4avyQIhANeuq4MR/rMPxPa7QW+r23HPIlIw4yUx
+KbRkh8z9AwBj
+-----END CERTIFICATE-----
+)";
 
 } // namespace
 
@@ -525,6 +553,37 @@ private slots:
         QTest::keyClick(open.address().lineEdit(), Qt::Key_Return);
         QVERIFY(waitUntil([&] { return open.notice().contains("is a file to be saved"); }));
         QTRY_COMPARE(open.browser().locationName(), QString("Plain"));
+    }
+
+    void certificateThatIsNotValidIsToldOf() {
+        SiteEditor open;
+        open.visit(open.served("/plain.htm"));
+        QSslServer server;
+        QSslConfiguration configuration;
+        configuration.setPrivateKey(QSslKey(untrustedKey, QSsl::Ec));
+        configuration.setLocalCertificate(QSslCertificate(untrustedCertificate));
+        server.setSslConfiguration(configuration);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        open.address().lineEdit()->setText(QString("https://127.0.0.1:%1/").arg(server.serverPort()));
+        QTest::keyClick(open.address().lineEdit(), Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return open.notice().contains("certificate of 127.0.0.1 is not valid"); }));
+        QVERIFY(waitUntil([&] { return !open.browser().isBusy(); }));
+        QVERIFY(open.notice().contains("certificate"));
+        open.visit(open.served("/anybody.htm"));
+        QVERIFY(open.notice().isEmpty());
+    }
+
+    void crashingPageIsToldOfAndComesBack() {
+        SiteEditor open;
+        open.visit(open.served("/plain.htm"));
+        const int before = open.server.requestsFor("/plain.htm");
+        const auto process = open.browser().engineView().page()->renderProcessPid();
+        QCOMPARE(kill(static_cast<pid_t>(process), SIGKILL), 0);
+        QVERIFY(waitUntil([&] { return open.notice().contains("has crashed"); }));
+        QVERIFY(waitUntil([&] { return open.server.requestsFor("/plain.htm") > before; }));
+        QTRY_COMPARE(open.browser().locationName(), QString("Plain"));
+        open.click("Yes");
+        QCOMPARE(open.stopURL(2), toUtf8(open.served("/plain.htm")));
     }
 
     void addressesOfOtherProgramsAreRefusedAndToldOf() {
