@@ -44,4 +44,25 @@ TEST(AddSpacesTest, replacesEveryEncodedBlank) {
     EXPECT_EQ(AddSpaces(""), "");
 }
 
+TEST(PercentDecodedTest, decodesWhatIsEncodedAndNothingElse) {
+    EXPECT_EQ(percentDecoded("a%20b%C3%a4%"), "a b\xC3\xA4%");
+    EXPECT_EQ(percentDecoded("%2520%zz%4%"), "%20%zz%4%");
+    EXPECT_EQ(percentDecoded("%00"), std::string(1, '\0'));
+    EXPECT_EQ(percentDecoded(""), "");
+}
+
+TEST(LocalFileNameTest, hasNothingThatALinkAdds) {
+    EXPECT_EQ(localFileName(" my%20page.htm#part"), "my page.htm");
+    EXPECT_EQ(localFileName("page.htm?a#b"), "page.htm");
+    EXPECT_EQ(localFileName("#part"), "");
+}
+
+TEST(HostAndPathTest, leavesOutWhatPeopleDoNotRead) {
+    EXPECT_EQ(hostAndPath("http://host.example/a%20b/?c#d"), "host.example/a b");
+    EXPECT_EQ(hostAndPath("https://ann:secret@host.example:81/@x"), "host.example:81/@x");
+    EXPECT_EQ(hostAndPath("http://host.example/%0A"), "host.example/%0A");
+    EXPECT_EQ(hostOf("http://ann@host.example:81/a@b"), "host.example:81");
+    EXPECT_EQ(hostOf("http:///a"), "");
+}
+
 } // namespace wendmark
