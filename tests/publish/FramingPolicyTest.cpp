@@ -46,6 +46,73 @@ TEST(FramingPolicy, namesWhatRefuses) {
               "Content-Security-Policy: img-src *; frame-ancestors 'self'");
 }
 
+TEST(FramingPolicy, knowsWhatBrowsersSayOfARefusedFrame) {
+    const auto options = refusalOnConsole(
+        "Refused to display 'https://a.example/' in a frame because it set 'X-Frame-Options' to 'deny'.");
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->allowed);
+    EXPECT_EQ(options->reason, "X-Frame-Options: deny");
+    const auto several =
+        refusalOnConsole("Refused to display 'https://a.example/' in a frame because it set multiple "
+                         "'X-Frame-Options' headers with conflicting values ('deny, allowall'). Falling back "
+                         "to 'deny'.");
+    ASSERT_TRUE(several);
+    EXPECT_EQ(several->reason, "X-Frame-Options: deny, allowall");
+}
+
+/// The message about a policy, with its sources for frames.
+std::optional<FramingVerdict> policyOnConsole(const std::string& sources,
+                                              const std::string& address = "https://a.example/") {
+    return refusalOnConsole("Refused to frame '" + address +
+                            "' because an ancestor violates the following Content Security Policy "
+                            "directive: \"frame-ancestors " +
+                            sources + "\".\n");
+}
+
+TEST(FramingPolicy, pageThatIsForWebServersIsRefusedFromDiskOnly) {
+    ASSERT_TRUE(policyOnConsole("*"));
+    EXPECT_TRUE(policyOnConsole("*")->allowed);
+    EXPECT_TRUE(policyOnConsole("http: https:")->allowed);
+    EXPECT_TRUE(policyOnConsole("*:*", "http://a.example/")->allowed);
+    EXPECT_FALSE(policyOnConsole("*:*")->allowed);
+    EXPECT_FALSE(policyOnConsole("'none'")->allowed);
+    EXPECT_EQ(policyOnConsole("'self'")->reason, "Content-Security-Policy: frame-ancestors 'self'");
+}
+
+TEST(FramingPolicy, toursFromDiskAreTakenInByNameAlone) {
+    const auto fromDisk = [](const std::string& name, const std::string& value) {
+        return framingPolicyFromDisk({answerWith({{name, value}})}).allowed;
+    };
+    EXPECT_TRUE(framingPolicyFromDisk({}).allowed);
+    EXPECT_TRUE(fromDisk("Server", "any"));
+    EXPECT_TRUE(fromDisk("Content-Security-Policy", "frame-ancestors https: FILE:"));
+    EXPECT_FALSE(fromDisk("Content-Security-Policy", "frame-ancestors *"));
+    EXPECT_FALSE(fromDisk("Content-Security-Policy", "frame-ancestors file:, frame-ancestors *"));
+    EXPECT_FALSE(fromDisk("X-Frame-Options", "SAMEORIGIN"));
+}
+
+TEST(FramingPolicy, otherMessagesOfTheConsoleRefuseNothing) {
+    for (const std::string_view message :
+         {"", "Refused to display", "Refused to display 'https://a.example/' in a frame",
+          "Refused to frame 'https://a.example/' because it violates the following Content Security Policy "
+          "directive: \"frame-src 'self'\".",
+          "Refused to frame '' because an ancestor violates",
+          "he said: Refused to display 'x' in a frame because it set 'X-Frame-Options' to 'deny'."})
+        EXPECT_FALSE(refusalOnConsole(message)) << message;
+}
+
+TEST(FramingPolicy, pagesWithoutEncryptionAreInsecureButOnTheVisitorsOwnComputer) {
+    for (const std::string_view address :
+         {"http://a.example/", "HTTP://a.example", "http://localhost.example/", "http://127.0.0.1.example/",
+          "http://[::2]/", "http://localhost@a.example/", "http://["})
+        EXPECT_TRUE(isInsecure(address)) << address;
+    for (const std::string_view address :
+         {"https://a.example/", "http://127.0.0.1:8080/", "http://localhost/", "http://me:word@localhost/",
+          "http://LocalHost:80/", "http://tour.localhost/", "http://[::1]:80/", "page.htm", "file:///a.htm",
+          ""})
+        EXPECT_FALSE(isInsecure(address)) << address;
+}
+
 TEST(FramingPolicy, withoutAnAnswerNothingRefuses) {
     EXPECT_TRUE(framingPolicy({}).allowed);
 }
